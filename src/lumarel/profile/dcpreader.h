@@ -1,0 +1,61 @@
+#pragma once
+
+#include <lumarel/lumarel_export.h>
+#include <lumarel/profile/imagefiledirectory.h>
+#include <lumarel/profile/lumareldata.h>
+
+#include <QByteArray>
+#include <QDataStream>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVector3D>
+
+class ByteView;
+
+/// A tag of a DCP file: its directory entry, and its values as they stand in the file.
+struct TagData {
+    ImageFileDirectory entry;
+    QByteArray data;
+};
+
+/// Reads a look in the DNG camera profile (DCP) format, and lays it over a camera's record.
+///
+/// Copies are cheap and independent. One thread uses a reader at a time.
+class LUMAREL_EXPORT DCPReader
+{
+public:
+    /// Reads the file or resource at `path`, gzip-wrapped or plain and in either byte order, in
+    /// place of what the reader held. On failure it logs why, holds no tags and returns false. A
+    /// file that inflates to more than 64 MiB is refused, and so is one whose tags add up to that.
+    bool load(const QString& path);
+
+    /// The number and type of a tag's values. False, with both untouched, if there is no such tag.
+    bool tagInfo(unsigned short tag, unsigned int& count, ImageFileDirectory::Type& type) const;
+
+    /// Returns `record` with the matrices, illuminants, look table and hue/sat maps of the file in
+    /// place of its own. Its validity and its values for each ISO stay as they are.
+    ///
+    /// A record that has hue/sat map 1 loses both maps, even if the file has none. A table that has
+    /// less data than its dimensions announce comes out null. The file's tone curve is not applied.
+    LumarelData parse(LumarelData record) const;
+
+private:
+    static QByteArray gzipUncompress(const QByteArray& data);
+    bool readByteOrder(const QByteArray& data);
+    bool readEntries(const ByteView& file, quint64 directory);
+    bool readTags(const ByteView& file, quint64 directory);
+
+    void overlayCalibration(LumarelData& record) const;
+    void overlayLookTable(LumarelData& record) const;
+    void overlayHueSatMaps(LumarelData& record) const;
+    void overlayToneCurve(LumarelData& record) const;
+    HSVData byteArrayToTable(const QByteArray& data, const QVector3D& dimensions) const;
+    int byteArrayToInt(const QByteArray& data) const;
+    LumarelData::Matrix byteArrayToSRationalVector(const QByteArray& data) const;
+    QVector3D byteArrayToQVector3D(const QByteArray& data) const;
+
+    QList<ImageFileDirectory> entries;
+    QMap<quint16, TagData> tags;
+    QDataStream::ByteOrder byteOrder = QDataStream::LittleEndian;
+};
