@@ -6,8 +6,9 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 library_packages=(g++ cmake ninja-build qt6-base-dev qt6-declarative-dev libopencv-core-dev
-    zlib1g-dev)
-test_packages=("${library_packages[@]}" libgtest-dev libimage-exiftool-perl rawtherapee-data)
+    zlib1g-dev python3 rawtherapee-data)
+test_packages=("${library_packages[@]}" libgtest-dev libbenchmark-dev libimage-exiftool-perl
+    qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtqml-models)
 
 say() {
     printf '\n== %s\n' "$*"
