@@ -36,6 +36,18 @@ void toneOrdered(float& large, float& middle, float& small)
     small = tonedSmall;
 }
 
+float expose(float x, float ev)
+{
+    if (ev == 0)
+        return x;
+    float y = float(std::pow(2.0, double(ev)) * double(powf(x, 2.2f)));
+    if (y > 1)
+        y = 1;
+    if (0 > y)
+        y = 0;
+    return powf(y, 0.45454544f);
+}
+
 } // namespace
 
 const std::vector<float>& toneTable()
@@ -170,6 +182,31 @@ Color hsvToRgb(Color hsv)
     if (i == 5)
         return {v, p, q};
     return {v, t, p};
+}
+
+void apply(cv::Mat& image, const Table& look, double exposure)
+{
+    for (int y = 0; y < image.rows; ++y) {
+        for (int x = 0; x < image.cols; ++x) {
+            auto* const pixel = image.ptr<quint16>(y, x);
+            Color rgb{};
+            for (std::size_t c = 0; c < 3; ++c)
+                rgb[c] = expose(float(pixel[c] / 65535.0), float(exposure));
+
+            if (look.floats.empty()) {
+                for (float& value : rgb)
+                    value = float(value * 65535.0);
+            } else {
+                for (float& value : rgb)
+                    value = clamp(1 > value ? value : 1, 1);
+                rgb = hsvToRgb(lookUp(look, rgbToHsv(rgb)));
+            }
+
+            rgb = tone(rgb);
+            for (std::size_t c = 0; c < 3; ++c)
+                pixel[c] = quint16(int(rgb[c]));
+        }
+    }
 }
 
 } // namespace reference

@@ -2,6 +2,8 @@
 
 #include <support/builders.h>
 
+#include <opencv2/core/mat.hpp>
+
 #include <array>
 
 /// The pixel arithmetic written out plainly, a step at a time and with no thought for speed. It
@@ -16,5 +18,8 @@ Color tone(Color rgb);
 Color rgbToHsv(Color rgb);
 Color lookUp(const Table& table, Color hsv);
 Color hsvToRgb(Color hsv);
+
+/// Develops an image in place, on one thread. A table without cells counts as none.
+void apply(cv::Mat& image, const Table& look, double exposure);
 
 } // namespace reference
