@@ -109,6 +109,13 @@ LumarelData Container::record() const
     return LumarelReader::load(file());
 }
 
+Lumarel Container::profile() const
+{
+    Lumarel profile;
+    profile.load({}, file());
+    return profile;
+}
+
 Dcp Dcp::complete(QDataStream::ByteOrder order)
 {
     Dcp dcp(order);

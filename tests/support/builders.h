@@ -1,5 +1,6 @@
 #pragma once
 
+#include <lumarel/application/lumarel.h>
 #include <lumarel/profile/dcpreader.h>
 #include <lumarel/profile/lumareldata.h>
 
@@ -78,6 +79,7 @@ struct Container {
     QByteArray bytes() const;
     QString file() const;
     LumarelData record() const;
+    Lumarel profile() const;
 };
 
 /// A DCP file, with its tags in the order in which they are added.
