@@ -27,7 +27,8 @@ class LUMAREL_EXPORT DCPReader
 public:
     /// Reads the file or resource at `path`, gzip-wrapped or plain and in either byte order, in
     /// place of what the reader held. On failure it logs why, holds no tags and returns false. A
-    /// file that inflates to more than 64 MiB is refused, and so is one whose tags add up to that.
+    /// file of more than 128 MiB is refused, and so is one that inflates to more than 64 MiB or
+    /// whose tags add up to that.
     bool load(const QString& path);
 
     /// The number and type of a tag's values. False, with both untouched, if there is no such tag.

@@ -13,6 +13,10 @@
 
 namespace {
 
+/// Parsed, split or logged, JSON can take fifty times its size. Real chunks, with a noise text for
+/// every ISO, have a few kilobytes.
+constexpr qsizetype maxChunkBytes = 4 << 20;
+
 constexpr int matrixSize = 9;
 constexpr int decimalPlaces = 4;
 constexpr int denominator = 10000;
@@ -47,6 +51,10 @@ std::optional<int> toNumerator(const QString& value)
 
 bool LumarelData::parseJson(QByteArray& chunk)
 {
+    if (chunk.size() > maxChunkBytes) {
+        qWarning() << "Camera profile JSON data is larger than" << maxChunkBytes << "bytes";
+        return false;
+    }
     const QJsonDocument document = QJsonDocument::fromJson(chunk);
     if (document.isEmpty()) {
         qWarning() << "Could not parse camera profile JSON data";

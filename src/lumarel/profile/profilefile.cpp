@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QFile>
+#include <QFileInfo>
 #include <QScopeGuard>
 
 #define ZLIB_CONST
@@ -13,10 +14,17 @@ namespace profilefile {
 
 std::optional<QByteArray> read(const QString& path)
 {
+    // A pipe or a device may never open or never end.
     QFile file(path);
-    if (!file.exists() || !file.open(QIODevice::ReadOnly))
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    return file.readAll();
+
+    const qint64 size = file.size();
+    if (size > maxFileBytes) {
+        qWarning() << "Profile file is larger than" << maxFileBytes << "bytes";
+        return std::nullopt;
+    }
+    return file.read(size);
 }
 
 bool isGzip(const QByteArray& bytes)

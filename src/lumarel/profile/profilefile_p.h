@@ -12,7 +12,10 @@ namespace profilefile {
 /// table of 90 x 30 x 30 cells, take 1 MiB.
 inline constexpr qsizetype maxBytes = qsizetype(64) << 20;
 
-/// The bytes of a file or resource, or nothing if it cannot be opened.
+/// Room to spare for the headers and the wrapping of that much.
+inline constexpr qsizetype maxFileBytes = 2 * maxBytes;
+
+/// The bytes of a regular file or a resource; nothing if it cannot be opened or is too large.
 std::optional<QByteArray> read(const QString& path);
 
 bool isGzip(const QByteArray& bytes);
