@@ -4,6 +4,7 @@
 source "$(dirname "$0")/environment.sh"
 preset=${1:-default}
 
+[[ $preset == default || $preset == gcc ]] || test_packages+=("${clang_packages[@]}")
 require_packages "${test_packages[@]}"
 build_preset "$preset"
 

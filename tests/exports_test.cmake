@@ -3,7 +3,8 @@
 # The library exports its interface and nothing else.
 cmake_minimum_required(VERSION 3.25)
 
-execute_process(COMMAND ${NM} --dynamic --defined-only --demangle --just-symbols ${LIBRARY}
+execute_process(COMMAND ${NM} --dynamic --defined-only --demangle --format=just-symbols
+        ${LIBRARY}
     OUTPUT_VARIABLE symbols OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
 string(REGEX REPLACE "(::|\\()[^\n]*" "" owners "${symbols}")
 string(REPLACE "\n" ";" owners "${owners}")
