@@ -39,6 +39,6 @@ require_packages() {
 # Configures and builds a preset of CMakePresets.json; further arguments go to `cmake --build`.
 build_preset() {
     say "Building in build/$1"
-    cmake --preset "$1" --log-level=WARNING
+    cmake --preset "$1" >/dev/null
     cmake --build "build/$1" "${@:2}"
 }
