@@ -121,6 +121,16 @@ TEST(Lumarel, SettersChangeOneObjectUntilItsNextLoad)
     EXPECT_EQ(profile.getNoiseProfile(), "0.0003 5e-007");
 }
 
+TEST(Lumarel, ACameraNameThatSpellsALookDoesNotSpoilIt)
+{
+    const QString look = lookPath("Canon", "Canon Spelled", "Standard");
+    const ResourceTree tree({{look, gzip(Dcp().bytes())}});
+    const LogCapture silence;
+    const FakeMetadata metadata("Canon/Canon Spelled/Canon Spelled Camera Standard.dcp");
+    EXPECT_FALSE(Lumarel(metadata).isValid());
+    EXPECT_TRUE(Lumarel().load(look, Container().file()));
+}
+
 TEST(Lumarel, LoadsTheContainerThatMetadataNamesAndNoneOutsideTheDatabase)
 {
     const QByteArray container = gzip(Container().bytes());

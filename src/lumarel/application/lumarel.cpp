@@ -17,18 +17,31 @@ constexpr qsizetype maxCachedRecords = 100;
 QCache<QString, LumarelData> profileCache(maxCachedRecords);
 constinit QMutex profileCacheMutex;
 
+// Hosts build the path of a container from a photograph's camera name, just as the constructor
+// does, so it is in load() that the name must do no harm.
+
+LumarelData readContainer(const QString& path)
+{
+    if (climbsOutOfDatabaseFolder(path)) {
+        qWarning() << "Could not open camera profile:" << path;
+        return {};
+    }
+    return path.isEmpty() ? LumarelData() : LumarelReader::load(path);
+}
+
+/// Under the empty key a record would answer for every camera that has no look, and under the path
+/// of a look, which a camera name can spell, for every photograph that has that look.
+bool isFitAsKey(const QString& containerPath)
+{
+    return !containerPath.isEmpty() && !containerPath.endsWith(".dcp.gz");
+}
+
 } // namespace
 
 Lumarel::Lumarel(const RMetadata& metadata)
 {
     const QString name = metadata.cameraName();
-    QString containerPath = ":/profiles/" + name + ".gz";
-    if (climbsOutOfFolder(containerPath)) {
-        // In the log it is a container that does not exist.
-        qWarning() << "Could not open camera profile:" << containerPath;
-        containerPath.clear();
-    }
-    if (!load({}, containerPath))
+    if (!load({}, ":/profiles/" + name + ".gz"))
         qWarning() << "Could not load camera profile:" << name;
 }
 
@@ -40,16 +53,14 @@ bool Lumarel::load(const QString& dcpPath, QString containerPath)
         return isValid();
     }
 
-    const LumarelData camera =
-        containerPath.isEmpty() ? LumarelData() : LumarelReader::load(containerPath);
+    const LumarelData camera = readContainer(containerPath);
     DCPReader look;
     const bool hasLook = look.load(dcpPath);
     qDebug() << "DCP Reader Success Status" << hasLook;
     profileData = hasLook ? look.parse(camera) : camera;
 
-    // A record under the empty key would answer for every camera that has no look.
-    if (const QString& key = hasLook ? dcpPath : containerPath; !key.isEmpty())
-        profileCache.insert(key, new LumarelData(profileData));
+    if (hasLook || isFitAsKey(containerPath))
+        profileCache.insert(hasLook ? dcpPath : containerPath, new LumarelData(profileData));
     return isValid();
 }
 

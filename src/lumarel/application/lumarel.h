@@ -29,13 +29,15 @@ public:
     /// Replaces the record by the container at `containerPath` with the look at `dcpPath` laid over
     /// it, and returns isValid(). Both may be resources or files. A look that is empty or cannot be
     /// read is logged and left out; without a readable container the record is not valid. The
-    /// chosen exposure and noise text stay as they are.
+    /// chosen exposure and noise text stay as they are. A container path under ":/profiles/" that
+    /// has a ".." segment counts as missing, so it may be built from an unchecked camera name.
     ///
     /// The last 100 records are cached for the whole process, and found again by `dcpPath` alone: a
     /// look keeps the container it was first loaded with, even one that gave an invalid record, and
-    /// a file that changes is not read again.
+    /// neither file is read again while the record is cached.
     ///
-    /// Loads take turns under one lock, so a message handler must not call this.
+    /// Loads take turns under one lock, so a message handler must not call this, nor construct a
+    /// Lumarel from metadata.
     bool load(const QString& dcpPath, QString containerPath);
 
     bool isValid() const { return profileData.isValid(); }

@@ -25,7 +25,7 @@ QString pathOfLook(const QString& makerFolder, const QString& camera, const QStr
 {
     const QString path =
         ":/profiles/" + makerFolder + '/' + camera + '/' + camera + " Camera " + look + ".dcp.gz";
-    return !climbsOutOfFolder(path) && QFile::exists(path) ? path : QString();
+    return !climbsOutOfDatabaseFolder(path) && QFile::exists(path) ? path : QString();
 }
 
 /// Sony's newer cameras call their standard look "ST".

@@ -2,9 +2,9 @@
 
 #include <QString>
 
-/// Whether a resource path with a photograph's metadata in its middle has a ".." segment. Qt
-/// resolves those, which would let the photograph name any resource of the process.
-inline bool climbsOutOfFolder(const QString& path)
+/// Whether a path into the database has a ".." segment. Such paths have a photograph's metadata in
+/// their middle, and Qt resolves "..", which would let it name any resource of the process.
+inline bool climbsOutOfDatabaseFolder(const QString& path)
 {
-    return path.contains("/../");
+    return path.startsWith(":/profiles/") && path.contains("/../");
 }
