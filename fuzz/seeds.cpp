@@ -20,6 +20,9 @@ int main(int argc, char** argv)
 
     seedPlainAndWrapped("container", Container::complete().bytes());
     seedPlainAndWrapped("container", Container{R"({"BaselineExposure": {"1": 3e38}})"}.bytes());
+    seedPlainAndWrapped("container", Container{R"({"ColorMatrix1":
+        "214748 -214749 99999999999999999999 .5 +0.5 12.5 1e9 \u0000 \t1"})"}
+                                         .bytes());
     seedPlainAndWrapped("dcp", Dcp::complete().bytes());
     seedPlainAndWrapped("dcp", Dcp::complete(QDataStream::BigEndian).bytes());
     for (const Table& table :

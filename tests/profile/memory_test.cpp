@@ -84,6 +84,15 @@ TEST_F(HostileFile, ADcpWhoseEntriesAllCoverItIsRefused)
         "critical: Not a valid DCP file: The data of its tags is larger than 67108864 bytes", 1);
 }
 
+TEST_F(HostileFile, AContainerWhoseChunksAllCoverItIsRefused)
+{
+    constexpr quint32 size = 60 << 20;
+    const QByteArray header = "MORV" + encode<quint32>({1, 40, 2, 42, size, 42, size, 42, size});
+    const QByteArray table = encode<quint32>({size / 25, 2, 1}).leftJustified(size, '\0');
+    expectRefusal(temporaryFile(gzip(header + "{}" + table)),
+                  "warning: Camera profile chunks are larger than 67108864 bytes", 1);
+}
+
 TEST_F(HostileFile, JsonIsParsedUpTo4MiB)
 {
     const auto arrays = [](qsizetype size) {

@@ -24,9 +24,13 @@ constexpr int denominator = 10000;
 /// Whether `text` is an integer, of however many digits, whose magnitude is above `limit`.
 bool isIntegerBeyond(const QString& text, int limit)
 {
+    bool fits = false;
+    if (const qlonglong value = text.toLongLong(&fits); fits)
+        return value < -limit || value > limit;
+
     const QString digits = text.mid(text.startsWith('-') || text.startsWith('+') ? 1 : 0);
-    return std::all_of(digits.begin(), digits.end(), [](QChar c) { return c.isDigit(); }) &&
-           digits.toDouble() > limit;
+    const auto isDigit = [](QChar c) { return c >= '0' && c <= '9'; };
+    return !digits.isEmpty() && std::all_of(digits.begin(), digits.end(), isDigit);
 }
 
 /// A matrix value in ten-thousandths, truncated; 0 if it is no number, nothing if it is too large.

@@ -64,6 +64,7 @@ LumarelData LumarelReader::parse(QByteArray& data)
     }
 
     QByteArray chunks[ChunkCount];
+    qsizetype total = 0;
     quint64 field = chunkTableOffset;
     for (QByteArray& chunk : chunks) {
         const auto offset = container.read<quint32>(field);
@@ -72,6 +73,13 @@ LumarelData LumarelReader::parse(QByteArray& data)
         if (isPresent(offset, size) && !container.contains(offset, size))
             return refuseHeader();
         chunk = readData(container, offset, size);
+        total += chunk.size();
+    }
+
+    // Chunks may share their bytes, and each would be copied.
+    if (total > profilefile::maxBytes) {
+        qWarning() << "Camera profile chunks are larger than" << profilefile::maxBytes << "bytes";
+        return {};
     }
     return {chunks[Json], chunks[LookTable], chunks[HueSatMap], chunks[ToneCurvePoints]};
 }
