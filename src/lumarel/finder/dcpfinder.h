@@ -32,6 +32,6 @@ protected:
     QMap<int, LookTable> looksByTag; ///< by index into tagNames
 
 private:
-    QString lookFromMakerNotes(const QString& makerFolder) const;
-    QString lookFromXmp() const;
+    LUMAREL_NO_EXPORT QString lookFromMakerNotes(const QString& makerFolder) const;
+    LUMAREL_NO_EXPORT QString lookFromXmp() const;
 };

@@ -42,19 +42,20 @@ public:
     LumarelData parse(LumarelData record) const;
 
 private:
-    static QByteArray gzipUncompress(const QByteArray& data);
-    bool readByteOrder(const QByteArray& data);
-    bool readEntries(const ByteView& file, quint64 directory);
-    bool readTags(const ByteView& file, quint64 directory);
+    LUMAREL_NO_EXPORT static QByteArray gzipUncompress(const QByteArray& data);
+    LUMAREL_NO_EXPORT bool readByteOrder(const QByteArray& data);
+    LUMAREL_NO_EXPORT bool readEntries(const ByteView& file, quint64 directory);
+    LUMAREL_NO_EXPORT bool readTags(const ByteView& file, quint64 directory);
 
-    void overlayCalibration(LumarelData& record) const;
-    void overlayLookTable(LumarelData& record) const;
-    void overlayHueSatMaps(LumarelData& record) const;
-    void overlayToneCurve(LumarelData& record) const;
-    HSVData byteArrayToTable(const QByteArray& data, const QVector3D& dimensions) const;
-    int byteArrayToInt(const QByteArray& data) const;
-    LumarelData::Matrix byteArrayToSRationalVector(const QByteArray& data) const;
-    QVector3D byteArrayToQVector3D(const QByteArray& data) const;
+    LUMAREL_NO_EXPORT void overlayCalibration(LumarelData& record) const;
+    LUMAREL_NO_EXPORT void overlayLookTable(LumarelData& record) const;
+    LUMAREL_NO_EXPORT void overlayHueSatMaps(LumarelData& record) const;
+    LUMAREL_NO_EXPORT void overlayToneCurve(LumarelData& record) const;
+    LUMAREL_NO_EXPORT HSVData byteArrayToTable(const QByteArray& data,
+                                               const QVector3D& dimensions) const;
+    LUMAREL_NO_EXPORT int byteArrayToInt(const QByteArray& data) const;
+    LUMAREL_NO_EXPORT LumarelData::Matrix byteArrayToSRationalVector(const QByteArray& data) const;
+    LUMAREL_NO_EXPORT QVector3D byteArrayToQVector3D(const QByteArray& data) const;
 
     QList<ImageFileDirectory> entries;
     QMap<quint16, TagData> tags;

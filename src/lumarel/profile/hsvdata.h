@@ -40,9 +40,9 @@ public:
 private:
     friend class ParallelLUT;
 
-    void fillValues(const float* data, int cellCount);
-    bool fillHueSatMap();
-    void deriveConstants();
+    LUMAREL_NO_EXPORT void fillValues(const float* data, int cellCount);
+    LUMAREL_NO_EXPORT bool fillHueSatMap();
+    LUMAREL_NO_EXPORT void deriveConstants();
 
     template <typename F>
     inline void applyToLanes(F& h, F& s, F& v) const;

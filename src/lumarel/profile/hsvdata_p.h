@@ -80,7 +80,8 @@ LUMAREL_INLINE void HSVData::applyToLanes(F& h, F& s, F& v) const
     // far cheaper than collecting its floats one by one. So hue and value are blended a pixel at a
     // time, with the row lying across the lanes, and then the lanes are turned back into pixels.
     // The loads reach up to two floats past the row; fillValues() leaves room for that.
-    constexpr std::size_t rowLength = (2 * floatsPerCell + width - 1) / width * width;
+    constexpr std::size_t floatsPerRow = std::size_t(2) * floatsPerCell;
+    constexpr std::size_t rowLength = (floatsPerRow + width - 1) / width * width;
     const auto* const table = reinterpret_cast<const float*>(values.constData());
     F row[rowLength];
     for (std::size_t start = 0; start < rowLength; start += width) {

@@ -104,11 +104,11 @@ public:
     dng_noise_profile noiseProfile(int iso) const;
 
 private:
-    bool parseJson(QByteArray& chunk);
-    bool parseLookTable(QByteArray& chunk);
-    bool parseHueSatMap(QByteArray& chunk);
-    bool parseToneCurve(QByteArray& chunk);
-    static Matrix stringToSRationalArray(const QString& text);
+    LUMAREL_NO_EXPORT bool parseJson(QByteArray& chunk);
+    LUMAREL_NO_EXPORT bool parseLookTable(QByteArray& chunk);
+    LUMAREL_NO_EXPORT bool parseHueSatMap(QByteArray& chunk);
+    LUMAREL_NO_EXPORT bool parseToneCurve(QByteArray& chunk);
+    LUMAREL_NO_EXPORT static Matrix stringToSRationalArray(const QString& text);
 
     bool m_valid = false;
     Matrix m_colorMatrix1;

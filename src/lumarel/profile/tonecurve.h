@@ -32,7 +32,7 @@ public:
 private:
     friend class ParallelLUT;
 
-    void computeTable();
+    LUMAREL_NO_EXPORT void computeTable();
 
     template <typename F>
     inline void applyToLanes(F& r, F& g, F& b) const;
