@@ -23,7 +23,7 @@ set(listing "<RCC><qresource prefix=\"${PREFIX}\">\n")
 foreach(file IN LISTS files)
     if(NOT EXISTS "${FOLDER}/${file}")
         message(FATAL_ERROR "Cannot read \"${FOLDER}/${file}\". "
-            "A name must not hold a semicolon or an unpaired square bracket.")
+            "A name must not hold a semicolon, a backslash or an unpaired square bracket.")
     endif()
     file(MD5 "${FOLDER}/${file}" checksum)
     escape_xml(name "${file}")

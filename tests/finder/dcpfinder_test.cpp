@@ -97,9 +97,9 @@ TEST(DcpFinder, FallsBackOnXmpAndThenOnTheStandardLook)
 
 TEST(DcpFinder, LetsNoCameraNameLeadOutOfItsFolder)
 {
-    const ResourceTree tree({{":/x Camera Standard.dcp.gz", "x"}});
+    const ResourceTree tree({{":/profiles/x Camera Standard.dcp.gz", "x"}});
     const LogCapture silence;
-    EXPECT_EQ(find("Canon", FakeMetadata("Canon /../../../x")), "");
+    EXPECT_EQ(find("Canon", FakeMetadata("Canon /../../x")), "");
 }
 
 TEST(DcpFinder, AsksAndLogsStepByStep)

@@ -42,6 +42,7 @@ sed -n '/^```cpp$/,/^```$/{/^```/!p}' "$project/README.md" >readme.cpp
 echo 'int main() { return &develop == nullptr; }' >>readme.cpp
 read -ra flags < <(PKG_CONFIG_PATH=$(echo moved/lib*/pkgconfig) pkg-config --cflags --libs lumarel)
 g++ -std=c++17 -w readme.cpp "${flags[@]}" -o readme
+LD_LIBRARY_PATH=$(echo moved/lib*) ./readme
 
 say "Configurations without a database"
 configure_host() {
@@ -65,7 +66,7 @@ host_command=$(grep '"command".*host/main.cpp' host/compile_commands.json)
 
 expect_database() {
     cmake --build host >build.log || fail "$(cat build.log)"
-    diff <(printf ':/profiles/%s\n' "$@") <(host/host | sort)
+    host/host | sort | diff <(printf ':/profiles/%s\n' "$@") -
 }
 expect_database "$odd one" "old.gz two"
 printf new >"$database/$odd"

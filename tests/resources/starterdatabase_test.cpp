@@ -99,9 +99,10 @@ TEST(StarterDatabase, HasThreeLooksForEachCameraOfAKnownMaker)
             colour[look] = colourfulness(profile);
             ++looksFound;
         }
+        if (colour.isEmpty())
+            continue;
         EXPECT_EQ(colour["Monochrome"], 0) << qPrintable(camera);
-        EXPECT_TRUE(colour["Vivid"] > colour["Standard"] || colour["Standard"] == 0)
-            << qPrintable(camera);
+        EXPECT_GT(colour["Vivid"], colour["Standard"]) << qPrintable(camera);
     }
     EXPECT_EQ(looksFound, 26 * 3);
 }
