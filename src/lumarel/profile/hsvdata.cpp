@@ -42,8 +42,10 @@ QVector3D HSVData::applyToHsv(float& h, float& s, float& v) const
 void HSVData::fillValues(const float* data, int cellCount)
 {
     // A spare cell stays allocated behind the list, for the wide loads of the lookup to run into.
-    QList<QVector3D> filled(cellCount + 1);
-    filled.removeLast();
+    QList<QVector3D> filled;
+    filled.reserve(cellCount + 1);
+    Q_CHECK_PTR(filled.constData()); // which neither reserve() nor QList(size) does
+    filled.resize(cellCount);
     for (QVector3D& cell : filled) {
         cell = {data[0], data[1], data[2]};
         data += hsvgrid::floatsPerCell;

@@ -53,7 +53,9 @@ ToneCurve::ToneCurve()
 
 void ToneCurve::setCurve(const float* /*data*/, unsigned int /*count*/)
 {
-    computeTable();
+    // Not in place: a table that a copy shares would detach, and QList does not check that
+    // allocation.
+    *this = ToneCurve();
 }
 
 void ToneCurve::apply(float& r, float& g, float& b) const

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <new>
 
 inline namespace lumarel_dng {
 
@@ -37,7 +38,7 @@ public:
         if (count * sizeof(HSBModify) > std::numeric_limits<std::uint32_t>::max())
             throw dng_exception(dng_error_overflow);
 
-        m_deltas = QList<HSBModify>(qsizetype(count));
+        m_deltas = zeroEntries(qsizetype(count));
         m_hueDivisions = hueDivisions;
         m_satDivisions = satDivisions;
         m_valDivisions = valDivisions;
@@ -55,6 +56,11 @@ public:
     void SetDelta(std::uint32_t hue, std::uint32_t sat, std::uint32_t val, const HSBModify& modify)
     {
         const qsizetype index = indexOf(hue, sat, val);
+        if (!m_deltas.isDetached()) {
+            QList<HSBModify> own = zeroEntries(m_deltas.size());
+            std::copy(m_deltas.cbegin(), m_deltas.cend(), own.begin());
+            m_deltas.swap(own);
+        }
         m_deltas[index] = modify;
     }
 
@@ -72,6 +78,18 @@ public:
     void SetInvalid() { *this = dng_hue_sat_map(); }
 
 private:
+    /// QList does not check the allocation when it is made with a size, reserves or detaches: out
+    /// of memory, it writes through a null pointer. So all entries come from here.
+    static QList<HSBModify> zeroEntries(qsizetype count)
+    {
+        QList<HSBModify> entries;
+        entries.reserve(count);
+        if (entries.capacity() < count)
+            throw std::bad_alloc();
+        entries.resize(count);
+        return entries;
+    }
+
     qsizetype indexOf(std::uint32_t hue, std::uint32_t sat, std::uint32_t val) const
     {
         if (hue >= m_hueDivisions || sat >= m_satDivisions || val >= m_valDivisions)
