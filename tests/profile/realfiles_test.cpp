@@ -2,29 +2,18 @@
 
 #include <lumarel/profile/dcpreader.h>
 
+#include <support/exiftool.h>
 #include <support/logcapture.h>
 #include <support/printers.h>
 
 #include <QDir>
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using Numbers = std::vector<double>;
-
-/// An object of tags for each file.
-QJsonArray exiftool(const QStringList& arguments)
-{
-    QProcess process;
-    process.start(EXIFTOOL, QStringList{"-json", "--printConv"} + arguments);
-    process.waitForFinished(-1);
-    return QJsonDocument::fromJson(process.readAllStandardOutput()).array();
-}
 
 LumarelData recordOf(const QJsonObject& tags)
 {

@@ -2,6 +2,7 @@
 #include <lumarel/finder/dcpfinderfactory.h>
 #include <lumarel/profile/dcpreader.h>
 
+#include <support/exiftool.h>
 #include <support/fakemetadata.h>
 #include <support/images.h>
 #include <support/logcapture.h>
@@ -9,9 +10,13 @@
 #include <support/resourcetree.h>
 
 #include <QDir>
+#include <QJsonObject>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 #include <opencv2/core.hpp>
+
+#include <set>
 
 namespace {
 
@@ -19,6 +24,28 @@ QStringList cameras()
 {
     QStringList names = QDir(":/profiles").entryList(QDir::Files);
     return names.replaceInStrings(".gz", "");
+}
+
+/// The cameras whose calibrations are free to ship, as their files spell them. Which they are
+/// depends on the version of the package.
+QStringList freeCameras()
+{
+    const QRegularExpression free("public domain|CC0", QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    for (const auto& file : exiftool({"-ProfileCopyright", "-ext", "dcp", DCP_DIR})) {
+        const QJsonObject tags = file.toObject();
+        if (tags["ProfileCopyright"].toString().contains(free))
+            names << QFileInfo(tags["SourceFile"].toString()).completeBaseName();
+    }
+    return names;
+}
+
+std::multiset<std::string> inLowerCase(const QStringList& names)
+{
+    std::multiset<std::string> lowered;
+    for (const QString& name : names)
+        lowered.insert(name.toLower().toStdString());
+    return lowered;
 }
 
 /// The file that a camera was made from, whose name may spell the maker in capitals.
@@ -68,10 +95,10 @@ double colourfulness(const Lumarel& profile)
 
 } // namespace
 
-TEST(StarterDatabase, HasTheCalibrationOfEachCamera)
+TEST(StarterDatabase, HasTheCalibrationOfEachFreeCameraAndNoOther)
 {
     const LogCapture silence;
-    EXPECT_EQ(cameras().size(), 33);
+    EXPECT_EQ(inLowerCase(cameras()), inLowerCase(freeCameras()));
     for (const QString& camera : cameras()) {
         SCOPED_TRACE(camera.toStdString());
         expectCalibration(Lumarel(FakeMetadata(camera)), calibrationOf(camera), false);
@@ -104,5 +131,7 @@ TEST(StarterDatabase, HasThreeLooksForEachCameraOfAKnownMaker)
         EXPECT_EQ(colour["Monochrome"], 0) << qPrintable(camera);
         EXPECT_GT(colour["Vivid"], colour["Standard"]) << qPrintable(camera);
     }
-    EXPECT_EQ(looksFound, 26 * 3);
+    const QRegularExpression knownMaker("^(Canon|Nikon|Sony|Olympus|Panasonic|OM Digital) ",
+                                        QRegularExpression::CaseInsensitiveOption);
+    EXPECT_EQ(looksFound, freeCameras().filter(knownMaker).size() * 3);
 }
