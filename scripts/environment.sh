@@ -9,7 +9,7 @@ library_packages=(g++ cmake ninja-build qt6-base-dev qt6-declarative-dev libopen
     zlib1g-dev python3 rawtherapee-data)
 test_packages=("${library_packages[@]}" libgtest-dev libbenchmark-dev libimage-exiftool-perl
     qml6-module-qtqml qml6-module-qtqml-workerscript qml6-module-qtqml-models)
-clang_packages=(clang libclang-rt-14-dev llvm-14)
+clang_packages=(clang libclang-rt-dev llvm)
 
 say() {
     printf '\n== %s\n' "$*"

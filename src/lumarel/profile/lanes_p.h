@@ -30,7 +30,7 @@ template <std::size_t N>
 using Floats = typename Types<N>::Floats;
 
 template <typename V>
-constexpr std::size_t count = sizeof(V) / sizeof(float);
+constexpr std::size_t count = sizeof(V) / sizeof(float); // NOLINT(bugprone-sizeof-expression)
 
 template <typename F>
 using IntsLike = typename Types<count<F>>::Ints;
