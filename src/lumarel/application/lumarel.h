@@ -16,6 +16,9 @@
 /// Copies are cheap and independent. Different objects may be used on different threads, and const
 /// members of one object from several; nothing else may use an object while it is being changed.
 /// Failures are logged through Qt's message handler. Only a failed allocation throws.
+///
+/// No call into the library may be running, or begin, while it is unloaded or the process exits:
+/// join the threads that use it before main() returns.
 class LUMAREL_EXPORT Lumarel
 {
 public:
@@ -34,7 +37,8 @@ public:
     ///
     /// The last 100 records are cached for the whole process, and found again by `dcpPath` alone: a
     /// look keeps the container it was first loaded with, even one that gave an invalid record, and
-    /// neither file is read again while the record is cached.
+    /// neither file is read again while the record is cached. A failed load is cached too, and with
+    /// it its path, however long the camera name in that is.
     ///
     /// Loads take turns under one lock, so a message handler must not call this, nor construct a
     /// Lumarel from metadata.
